@@ -41,7 +41,7 @@ ViewerLoad loadViewerDatabase(const ViewerFiles& files)
     recomputeDisplayed(*load.database, UserFields());
     try {
         OutlineRead outline = readOutlineFile(files.outline);
-        if (outline.cutShort) load.problems.push_back(damageReport(files.outline, outline));
+        if (outline.damaged()) load.problems.push_back(damageReport(files.outline, outline));
         load.database->outline = std::move(outline.outline);
     } catch (const FileReadError& error) {
         if (error.reason() != FileReadError::Reason::Missing)

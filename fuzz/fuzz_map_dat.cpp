@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TagReader reader(std::string(reinterpret_cast<const char*>(data), size));
     const OutlineRead read = readOutline(reader);
     const MapOutline& outline = read.outline;
-    if (read.bytes != size) std::abort();
+    if (read.bytes != size || read.bytesAfterEnd > size || (read.cutShort && read.bytesAfterEnd != 0)) std::abort();
+    if (read.damaged()) damageReport("map.dat", read);
 
     std::size_t points = 0;
     for (const OutlineLayer& layer : outline.layers) {

@@ -86,6 +86,7 @@ OutlineRead readOutline(TagReader& reader)
         }
     }
     read.cutShort = read.cutShort || reader.ranOut();
+    if (!read.cutShort) read.bytesAfterEnd = reader.remaining();
     read.bytes = reader.size();
     return read;
 }
@@ -100,7 +101,10 @@ std::string damageReport(const std::filesystem::path& path, const OutlineRead& r
 {
     std::size_t polylines = 0;
     for (const OutlineLayer& layer : read.outline.layers) polylines += layer.polylines.size();
-    return quotedPath(path) + " is damaged: its " + counted(read.bytes, "byte", "bytes") +
-           " end before its counts do. " + counted(read.outline.layers.size(), "layer", "layers") +
+    const std::string what = read.cutShort
+                                 ? "its " + counted(read.bytes, "byte", "bytes") + " end before its counts do"
+                                 : counted(read.bytesAfterEnd, "byte follows", "bytes follow") +
+                                       " its last layer, where an outline map ends";
+    return quotedPath(path) + " is damaged: " + what + ". " + counted(read.outline.layers.size(), "layer", "layers") +
            " with " + counted(polylines, "polyline", "polylines") + " could be read.";
 }

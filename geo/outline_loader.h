@@ -21,7 +21,12 @@ struct OutlineRead {
     // The bytes ended before their counts did, which leaves the layers begun so far, each with
     // the polylines read whole.
     bool cutShort = false;
+    // Bytes left after the last layer, where a whole map ends: a count changed or a byte lost
+    // on the way leaves some, having read points that were none.
+    std::size_t bytesAfterEnd = 0;
     std::size_t bytes = 0;
+
+    bool damaged() const { return cutShort || bytesAfterEnd > 0; }
 };
 
 OutlineRead readOutline(TagReader& reader);

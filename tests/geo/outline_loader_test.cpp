@@ -75,16 +75,22 @@ TEST(OutlineLoader, ShortFileKeepsTheWholePolylinesReadSoFar)
     EXPECT_TRUE(outlineOf(std::string()).layers.empty());
 }
 
-TEST(OutlineLoader, AFileThatEndsBeforeItsCountsIsDamagedAndSaysWhatWasRead)
+TEST(OutlineLoader, AFileThatEndsBeforeItsCountsOrGoesOnAfterItsLastLayerIsDamagedAndSaysWhatWasRead)
 {
     const std::string whole("\x02\x00\x01\x00\x01\x00\x07\x00\x08\x00\x00\x00", 12);
-    EXPECT_FALSE(readOf(whole).cutShort);
-    EXPECT_FALSE(readOf(whole + "after").cutShort);
+    EXPECT_FALSE(readOf(whole).damaged());
     for (std::size_t length = 0; length < whole.size(); ++length)
         EXPECT_TRUE(readOf(whole.substr(0, length)).cutShort) << length;
     EXPECT_EQ(damageReport("map.dat", readOf(whole.substr(0, 11))),
               "\"map.dat\" is damaged: its 11 bytes end before its counts do. 1 layer with 1 polyline "
               "could be read.");
+    // The layer count changed from 2 to 1 leaves the second layer's words over.
+    std::string changed = whole;
+    changed[0] = '\x01';
+    EXPECT_EQ(damageReport("map.dat", readOf(changed)),
+              "\"map.dat\" is damaged: 2 bytes follow its last layer, where an outline map ends. 1 layer "
+              "with 1 polyline could be read.");
+    EXPECT_TRUE(readOf(whole + "after").damaged());
 }
 
 TEST(OutlineLoader, ReadsALayerWhereTheReaderStands)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "geo/outline_loader.h"
 #include "tools/land_mask.h"
@@ -15,7 +16,11 @@ namespace {
 
 const MapOutline& committedOutline()
 {
-    static const MapOutline outline = readOutlineFile(std::string(BELFRIX_SOURCE_DIR) + "/data/map.dat").outline;
+    static const MapOutline outline = [] {
+        OutlineRead read = readOutlineFile(std::string(BELFRIX_SOURCE_DIR) + "/data/map.dat");
+        EXPECT_FALSE(read.damaged());
+        return std::move(read.outline);
+    }();
     return outline;
 }
 
