@@ -122,6 +122,15 @@ private:
             // make the other the one these belong to.
             const std::vector<const Tower*> candidates = alike(identity);
             if (candidates.empty()) continue;
+            // The one tower that stood here when the document was saved is the one that stands
+            // here now, though values set aside before were last seen here too.
+            const auto lastOwned = std::find_if(group.begin(), group.end(), [](const Claim* claim) { return claim->owned; });
+            if (lastOwned != group.end() && ownedAlike(identity).size() == 1 && candidates.size() == 1 &&
+                isFree(*candidates.front())) {
+                take(**lastOwned, *candidates.front());
+                group.erase(lastOwned);
+                if (group.empty()) continue;
+            }
             const bool twins = wereTwins(identity, group);
             if (!twins && candidates.size() == 1) {
                 if (!isFree(*candidates.front())) continue;

@@ -306,6 +306,39 @@ TEST(ValueOwners, ANamesakeIsNotTakenToHaveMovedWhereAKeptAsideValuesTowerStands
     }
 }
 
+// Twins, one with a value; the other is moved, and its value kept aside. The one left alone
+// then gets a value of its own, and the directory is renumbered: that value stays on its tower.
+TEST(ValueOwners, AValueGivenAfterATwinMovedAwayFollowsItsTowerThoughTheTwinsValueIsAside)
+{
+    const std::string header = "NG\\FULL\\Place\\Dedicn\\WebPage";
+    const std::string stayed = "TQ202665\\Kent\\Barton\\S Paul\\a";
+    const std::string moved = "TQ202666\\Kent\\Barton\\S Paul\\b";
+    const Compiled first = compile({header, stayed, "TQ202665\\Kent\\Barton\\S Paul\\b"});
+    const Compiled second = compile({header, stayed, moved});
+    const Compiled third = compile({header, "TQ500500\\Kent\\Chart\\S Anne", stayed, moved});
+    ASSERT_NE(third.idOfLine[2], second.idOfLine[1]);
+    UserFieldSlots slots;
+    slots[0] = UserField{"N", FieldType::Number, {{first.idOfLine[2], 2}}, {}};
+    SetAsideTowers setAside;
+    const auto saveAndOpen = [&](const Compiled& savedWith, const Compiled& openedWith) {
+        const DocumentContents saved = decodeDocument(encodeDocument(
+            "TQ102665", 50000, slots, {valueOwners(slots, savedWith.directory, setAside), setAside}));
+        std::copy(saved.fields.begin(), saved.fields.end(), slots.begin());
+        setAside = saved.ownership->setAside;
+        return reattachValues(slots, setAside, saved.ownership->owners, true, openedWith.directory);
+    };
+    saveAndOpen(first, second);
+    ASSERT_EQ(setAside.size(), 1u);
+    slots[0].numbers.set(second.idOfLine[1], 1);
+    const ReattachmentReport report = saveAndOpen(second, third);
+    const std::int32_t* value = slots[0].numbers.find(third.idOfLine[2]);
+    ASSERT_NE(value, nullptr) << "the value given to the tower left alone is kept aside";
+    EXPECT_EQ(*value, 1);
+    EXPECT_EQ(slots[0].numbers.find(third.idOfLine[3]), nullptr);
+    ASSERT_EQ(report.setAside.size(), 1u);
+    EXPECT_EQ(report.setAside[0].values, 1);
+}
+
 TEST(ValueOwners, AValueOfTwinsStaysAsideWhenOneTwinGetsAValueOfItsOwn)
 {
     const std::vector<std::string> before = {"NG\\FULL\\Place\\Dedicn", "TQ120620\\Kent\\Cray\\S Paul"};
