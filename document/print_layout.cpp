@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/value_readers.h"
+
 namespace {
 
 // The most bytes at the start of the text that fit the room, widths taken to grow with the bytes:
@@ -95,4 +97,12 @@ std::optional<std::string> marginsRefusal(const PaperMargins& page)
     return "These margins leave " + size(std::max(width, 0), std::max(height, 0)) + " of " + paper +
            ", and the list needs at least " + size(smallestWidth, smallestHeight) +
            ". Please enter margins that leave that much, or Cancel to keep the earlier page setup.";
+}
+
+std::optional<std::string> typedMarginRefusal(std::string_view side, std::string_view typed)
+{
+    if (const std::optional<std::int32_t> whole = readWholeInteger(typed); whole && *whole >= 0) return std::nullopt;
+    return "The " + std::string(side) + " margin, \"" + std::string(typed) + "\", would be read as " +
+           std::to_string(std::max(0, readInteger(typed))) + " mm: a margin is a whole number of millimetres, 0 or "
+           "more. Please enter it so, or Cancel to keep the earlier page setup.";
 }

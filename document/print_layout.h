@@ -33,3 +33,8 @@ struct PaperMargins {
     int bottom = 0;
 };
 std::optional<std::string> marginsRefusal(const PaperMargins& page);
+
+// Why a margin typed into the page setup ("left", "12.5") cannot be kept as typed: the setup reads
+// the number a text begins with, and one below 0 as 0, so only whole millimetres from 0 up, blanks
+// around them allowed, stand as typed. None when it can.
+std::optional<std::string> typedMarginRefusal(std::string_view side, std::string_view typed);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/cmndata.h>
@@ -175,31 +176,52 @@ void previewList(wxFrame& parent, VeskDoc& document, std::function<void()> close
     frame->Show();
 }
 
+namespace {
+
+// Margins the page setup would keep otherwise than typed, or that leave the list too little of
+// the page, keep the dialog open as typed, with a message saying why.
+void refuseMarginsNotKept(wxGenericPageSetupDialog& dialog)
+{
+    dialog.Bind(
+        wxEVT_BUTTON,
+        [&dialog](wxCommandEvent& event) {
+            const auto refuse = [&dialog](const std::string& refusal, wxTextCtrl* box) {
+                wxMessageBox(toWx(refusal), toWx(applicationTitle), wxOK | wxICON_EXCLAMATION, &dialog);
+                box->SetFocus();
+                box->SelectAll();
+            };
+            const std::pair<const char*, wxTextCtrl*> sides[] = {{"left", dialog.m_marginLeftText},
+                                                                 {"top", dialog.m_marginTopText},
+                                                                 {"right", dialog.m_marginRightText},
+                                                                 {"bottom", dialog.m_marginBottomText}};
+            for (const auto& [side, box] : sides) {
+                if (const auto refusal = typedMarginRefusal(side, fromWx(box->GetValue()))) return refuse(*refusal, box);
+            }
+            if (!dialog.TransferDataFromWindow()) return;
+            const wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
+            wxSize paper = chosen.GetPaperSize();
+            if (paper.x <= 0 || paper.y <= 0) {
+                const wxPrintPaperType* named = wxThePrintPaperDatabase->FindPaperType(chosen.GetPaperId());
+                if (named != nullptr) paper = named->GetSizeMM();
+            }
+            const PaperMargins page{paper.x, paper.y,
+                                    chosen.GetMarginTopLeft().x, chosen.GetMarginTopLeft().y,
+                                    chosen.GetMarginBottomRight().x, chosen.GetMarginBottomRight().y};
+            if (const auto refusal = marginsRefusal(page)) return refuse(*refusal, dialog.m_marginLeftText);
+            event.Skip();
+        },
+        wxID_OK);
+}
+
+}  // namespace
+
 void runPrintSetup(wxWindow& parent)
 {
     // The toolkit's own page setup has no margins; this one has.
     pageSetup().SetPrintData(printSettings().GetPrintData());
-    // Margins that cannot be kept are offered again as typed, to be put right or cancelled.
-    wxPageSetupDialogData offered = pageSetup();
-    for (;;) {
-        wxGenericPageSetupDialog dialog(&parent, &offered);
-        if (dialog.ShowModal() != wxID_OK) return;
-        const wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
-        wxSize paper = chosen.GetPaperSize();
-        if (paper.x <= 0 || paper.y <= 0) {
-            const wxPrintPaperType* named = wxThePrintPaperDatabase->FindPaperType(chosen.GetPaperId());
-            if (named != nullptr) paper = named->GetSizeMM();
-        }
-        const PaperMargins page{paper.x, paper.y,
-                                chosen.GetMarginTopLeft().x, chosen.GetMarginTopLeft().y,
-                                chosen.GetMarginBottomRight().x, chosen.GetMarginBottomRight().y};
-        if (const auto refusal = marginsRefusal(page)) {
-            wxMessageBox(toWx(*refusal), toWx(applicationTitle), wxOK | wxICON_EXCLAMATION, &parent);
-            offered = chosen;
-            continue;
-        }
-        pageSetup() = chosen;
-        printSettings().SetPrintData(pageSetup().GetPrintData());
-        return;
-    }
+    wxGenericPageSetupDialog dialog(&parent, &pageSetup());
+    refuseMarginsNotKept(dialog);
+    if (dialog.ShowModal() != wxID_OK) return;
+    pageSetup() = dialog.GetPageSetupDialogData();
+    printSettings().SetPrintData(pageSetup().GetPrintData());
 }

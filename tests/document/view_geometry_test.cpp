@@ -149,6 +149,19 @@ TEST(PrintLayout, MarginsThatLeaveTheListNoRoomAreRefused)
                                   "that leave that much, or Cancel to keep the earlier page setup."},
     };
     for (const auto& row : rows) EXPECT_EQ(marginsRefusal(row.page), row.refusal) << row.page.left;
+
+    const struct {
+        const char* typed;
+        std::optional<std::string> refusal;
+    } typedRows[] = {
+        {" 7 ", std::nullopt},
+        {"0", std::nullopt},
+        {"", "The top margin, \"\", would be read as 0 mm: a margin is a whole number of millimetres, 0 or more. "
+             "Please enter it so, or Cancel to keep the earlier page setup."},
+        {"2e1", "The top margin, \"2e1\", would be read as 2 mm: a margin is a whole number of millimetres, 0 or "
+                "more. Please enter it so, or Cancel to keep the earlier page setup."},
+    };
+    for (const auto& row : typedRows) EXPECT_EQ(typedMarginRefusal("top", row.typed), row.refusal) << row.typed;
 }
 
 TEST(PrintLayout, EveryTowerGoesWholeOntoAPage)

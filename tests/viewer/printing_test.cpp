@@ -146,37 +146,50 @@ TEST_F(PrintingTest, LinesKeepTheMarginsAndALongOneWrapsOntoIndentedLinesOfItsPa
     }
 }
 
-// Margins that leave the list too little of the page are offered again as typed, with a message.
-TEST_F(PrintingTest, MarginsPrintSetupCannotKeepAreOfferedAgainAsTyped)
+// Margins that leave the list too little of the page, or that would be read otherwise than typed,
+// are refused with a message, and the dialog stays open with them as typed.
+TEST_F(PrintingTest, MarginsPrintSetupCannotKeepAreRefusedAndStayAsTyped)
 {
     openViewer(threeHundredTowers());
-    const auto typeMargins = [](const char* left, const char* right) {
-        return [left, right](wxDialog& dialog) {
-            return whenShown(dialog, [left, right](wxDialog& shown) {
-                auto& setup = dynamic_cast<wxGenericPageSetupDialog&>(shown);
-                setup.m_marginLeftText->ChangeValue(left);
-                setup.m_marginRightText->ChangeValue(right);
-                pressButton(shown, wxID_OK);
-            });
-        };
+    const struct {
+        const char* left;
+        const char* right;
+        const char* said;
+    } refused[] = {
+        {"81", "80", "These margins leave 49 by "},
+        {"12.5", "15", "The left margin, \"12.5\", would be read as 12 mm: a margin is a whole number"},
+        {"15", "-30", "The right margin, \"-30\", would be read as 0 mm: "},
+        {"15 mm", "15", "The left margin, \"15 mm\", would be read as 15 mm: "},
     };
-    wxString said;
-    wxString offeredAgain;
-    expectDialog(typeMargins("81", "80"));
-    expectDialog([&said](wxDialog& box) {
-        said = messageOf(box);
-        return wxID_OK;
-    });
-    expectDialog([&offeredAgain](wxDialog& dialog) {
-        return whenShown(dialog, [&offeredAgain](wxDialog& shown) {
-            offeredAgain = dynamic_cast<wxGenericPageSetupDialog&>(shown).m_marginLeftText->GetValue();
-            dynamic_cast<wxGenericPageSetupDialog&>(shown).m_marginLeftText->ChangeValue("20");
+    std::vector<wxString> said;
+    std::vector<wxString> stayed;
+    expectDialog([&](wxDialog& dialog) {
+        return whenShown(dialog, [&](wxDialog& shown) {
+            auto& setup = dynamic_cast<wxGenericPageSetupDialog&>(shown);
+            for (const auto& row : refused) {
+                setup.m_marginLeftText->ChangeValue(row.left);
+                setup.m_marginRightText->ChangeValue(row.right);
+                pressButton(shown, wxID_OK);
+                stayed.push_back(setup.m_marginLeftText->GetValue() + " " + setup.m_marginRightText->GetValue());
+            }
+            setup.m_marginLeftText->ChangeValue("20");
+            setup.m_marginRightText->ChangeValue("80");
             pressButton(shown, wxID_OK);
         });
     });
+    for (std::size_t row = 0; row < std::size(refused); ++row) {
+        expectDialog([&said](wxDialog& box) {
+            said.push_back(messageOf(box));
+            return wxID_OK;
+        });
+    }
     frame->runCommand(wxID_PRINT_SETUP);
-    EXPECT_TRUE(said.StartsWith("These margins leave 49 by ")) << said;
-    EXPECT_EQ(offeredAgain, "81");
+    ASSERT_EQ(said.size(), std::size(refused));
+    ASSERT_EQ(stayed.size(), std::size(refused));
+    for (std::size_t row = 0; row < std::size(refused); ++row) {
+        EXPECT_TRUE(said[row].StartsWith(refused[row].said)) << said[row];
+        EXPECT_EQ(stayed[row], wxString(refused[row].left) + " " + refused[row].right);
+    }
     EXPECT_EQ(pageSetup().GetMarginTopLeft().x, 20);
     EXPECT_EQ(pageSetup().GetMarginBottomRight().x, 80);
     pageSetup().SetMarginTopLeft(wxPoint(15, 15));
