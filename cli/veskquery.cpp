@@ -1,5 +1,6 @@
 #include "cli/veskquery.h"
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -118,8 +119,13 @@ Query parseArguments(const std::vector<std::string>& arguments, TextEncoding typ
     Query query;
     int sortKeys = 0;
     std::size_t i = 0;
+    // An argument left out is seen where an option stands in its place ("--and county Kent --ids"):
+    // no field, bound, name or path begins with "--" and a letter.
     auto takeFrom = [&](const std::vector<std::string>& from, const std::string& option) -> const std::string& {
         if (i >= from.size()) throw UsageError("option " + option + " needs an argument");
+        const std::string& next = texts[i];
+        if (next.size() > 2 && next.starts_with("--") && std::isalpha(static_cast<unsigned char>(next[2])))
+            throw UsageError("option " + option + " needs an argument before " + next);
         return from[i++];
     };
     // A letter the directory's texts cannot hold would be compared as '?': the argument is refused.

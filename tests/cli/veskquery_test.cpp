@@ -257,6 +257,8 @@ TEST_F(VeskQueryTest, BadUseIsOneLineOnStandardErrorAndStatusTwo)
         {"--doc", (folder / "bad.bx0").string()},
         {"--data", (folder / "missing.dat").string()},
         {"--centre"},
+        {"--and", "county", "Kent", "--ids"},  // a bound left out
+        {"--output", "--csv"},
         {"--doc", (folder / "dated.bx0").string(), "--and", "Visited", "31/2/2010", ""},
     };
     for (const auto& use : uses) {
