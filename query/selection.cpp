@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "records/grid_reference.h"
 #include "query/sort_order.h"
@@ -112,7 +113,10 @@ void prepareBounds(SelectionStep& step, const UserFields& fields, const Calendar
             step.toValue = readPracticeNight(step.toText);
             break;
         case selectEasting:
-            step.fromValue = eastingBound(step.fromText, false);
+            // Irish places lie west of the national grid's false origin, at eastings below 0: an
+            // empty From leaves them in, as it leaves in every value of the other fields.
+            step.fromValue = step.fromText.empty() ? std::numeric_limits<std::int32_t>::min()
+                                                   : eastingBound(step.fromText, false);
             step.toValue = eastingBound(step.toText, true);
             break;
         case selectNorthing:
@@ -129,7 +133,7 @@ std::optional<RefusedBound> refusedBound(const SelectionStep& step, const UserFi
                                          const CalendarDate& today)
 {
     if (!combines(step.mode)) return std::nullopt;
-    enum class Reads { Other, WholeNumber, Date, Weight, Night, SquareLetters } reads = Reads::Other;
+    enum class Reads { Other, WholeNumber, Date, Weight, Night, Note, SquareLetters } reads = Reads::Other;
     std::string name;
     if (step.userField && isUserFieldSlot(step.field)) {
         const UserField& field = fields[step.field];
@@ -142,6 +146,7 @@ std::optional<RefusedBound> refusedBound(const SelectionStep& step, const UserFi
         case selectDistance: reads = Reads::WholeNumber; break;
         case selectWeight: reads = Reads::Weight; break;
         case selectNight: reads = Reads::Night; break;
+        case selectNote: reads = Reads::Note; break;
         case selectEasting:
         case selectNorthing: reads = Reads::SquareLetters; break;
         default: break;
@@ -158,6 +163,9 @@ std::optional<RefusedBound> refusedBound(const SelectionStep& step, const UserFi
         case Reads::Date: return number != 0 && !namesADayOrNone(text, today);
         case Reads::Weight: return number != 0 && (readWeight(text) == 0 || weightReadInPart(text));
         case Reads::Night: return number != 0 && readPracticeNight(text) == 0;
+        // A note is read from its first letter, so any text reads as some number; only a capital
+        // from A to G makes it a note. Nor is "0" none here: it reads as a number below every note.
+        case Reads::Note: return text.front() < 'A' || text.front() > 'G';
         case Reads::SquareLetters: return !beginsWithSquareLetters(text);
         }
         return false;
@@ -180,6 +188,7 @@ std::optional<RefusedBound> refusedBound(const SelectionStep& step, const UserFi
                        "a weight in hundredweights such as 12, or with quarters and pounds such as 12-2-0");
     }
     case Reads::Night: return refusal("names no practice night", "a day such as Mon or Thu");
+    case Reads::Note: return refusal("names no note", "a note as a capital letter, such as A, Bb or F#");
     case Reads::SquareLetters:
         return refusal("does not begin with a grid square's letters",
                        "the start of a grid reference, capitals first, such as TQ1 or TQ102");

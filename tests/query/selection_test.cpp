@@ -95,6 +95,22 @@ TEST_F(SelectionTest, EachBuiltInFieldSelectsItsRange)
     }
 }
 
+// Irish places lie at eastings below 0, west of the national grid's false origin.
+TEST_F(QueryTest, AnEmptyLowerEastingLeavesInThePlacesWestOfTheFalseOrigin)
+{
+    load({"Athderry\\Galway\\S Brigid\\V 920542", "Fenny\\Kent\\S Mary\\TQ102665", "abbey"});
+    const FieldCase cases[] = {
+        {selectEasting, "", "", false, {"Athderry", "Fenny", "abbey"}},
+        {selectEasting, "", "SM", false, {"Athderry", "abbey"}},
+        {selectEasting, "V ", "V ", false, {"Athderry"}},
+    };
+    for (const FieldCase& c : cases) {
+        applySelectionStep(database, fields, step(c.field, c.from, c.to));
+        EXPECT_EQ(asSet(displayedPlaces()), c.passing) << "from '" << c.from << "' to '" << c.to << "'";
+        applySelectionStep(database, fields, modeOnly(StepMode::SelectAll));
+    }
+}
+
 TEST_F(SelectionTest, BoundsArePreparedOnceAsTheFieldReadsThem)
 {
     SelectionStep text = step(selectCounty, "B", "C");
@@ -152,6 +168,8 @@ TEST_F(SelectionTest, ABoundThatIsNoValueOfItsFieldIsRefusedAndEmptyOrZeroIsNot)
         {selectNight, "thu", "", StepMode::And, false, "names no practice night, so it cannot bound \"practice night\".", false},
         {selectNight, "Thu", "0", StepMode::And, std::nullopt, "", false},
         {selectNight, "8", "", StepMode::And, false, "names no practice night", false},
+        {selectNote, "Bb", "a", StepMode::And, true, "names no note, so it cannot bound \"tenor note\".", false},
+        {selectNote, "0", "G#", StepMode::And, false, "names no note", false},
         {selectWeight, "12", "abc", StepMode::And, true, "is no weight, so it cannot bound \"tenor weight\".", false},
         {selectWeight, "0", "12-2-14", StepMode::And, std::nullopt, "", false},
         {selectWeight, "12-2", "", StepMode::And, false, "would be read as 12-0-0, not as typed, so it cannot bound", false},
