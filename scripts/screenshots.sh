@@ -267,6 +267,22 @@ if [ -z "$exe" ]; then
   d=$select
   close_dialog Select
 
+  # A tenor note bound that names no note.
+  xs_key "$w" F3
+  dialog Select
+  select=$d
+  xs_click "$d" 90 52
+  xs_type 'tenor note'
+  xs_click "$d" 128 99
+  xs_type 'a'
+  xs_key "$d" Return
+  dialog Belfrix
+  shot_dialog "$shots/dialogs/select-tenor-note-refused.png"
+  xs_key "$d" Return
+  xs_wait_gone '^Belfrix$' 10
+  d=$select
+  close_dialog Select
+
   # The name of the second field, Peals, emptied.
   xs_key "$w" F5
   dialog 'User-defined Fields'
